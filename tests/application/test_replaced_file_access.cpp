@@ -1,11 +1,13 @@
 // Who may open a style or pack that replaces another: the old file's owner,
-// group, set-ID bits and ACL are kept, and no one who couldn't open the old
-// file can open the new bytes at any moment. Root may set any group and take
-// any user's place, so these run as root, and as the users where it matters.
+// group, set-ID bits and ACL are kept, by renaming a twin over it or else by
+// writing it in place, and no one who couldn't open the old file can open
+// the new bytes at any moment. Root may set any group and take any user's
+// place, so most of these run as root, and as the users where it matters.
 #include "preset_files.h"
 #include "style_file_writing.h"
 #include "style_pack_writing.h"
 
+#include "file_size_limit.h"
 #include "message_capture.h"
 #include "mode_watch.h"
 #include "other_user.h"
@@ -19,7 +21,6 @@
 
 #include <acl/libacl.h>
 #include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,30 +35,35 @@ namespace {
 
 gid_t const team = 4242;
 gid_t const secret = 4343;
+gid_t const deny = 4444;
 other_user const team_member{5001, team, {team}};
 other_user const colleague{5002, 5002, {}};
 other_user const secret_member{5003, secret, {secret}};
 // Writes in the team's folder, but is no member of secret.
 other_user const team_writer{5004, 5004, {team}};
-std::vector<other_user> const everyone{team_member, colleague, secret_member, team_writer};
+// In the team, but denied wherever the group deny is.
+other_user const denied_member{5005, 5005, {team, deny}};
+std::vector<other_user> const everyone{team_member, colleague, secret_member, team_writer, denied_member};
+
+QString const new_style = QStringLiteral("<SL/>\n");
 
 struct file_writer {
     char const* kind;
     char const* file_name;
-    // The reason the file was not written; empty when it was.
-    std::function<QString(QString const&)> write;
+    // The reason the style `text` was not written; empty when it was.
+    std::function<QString(QString const& path, QString const& text)> write;
 };
 
 // A style and a pack are replaced the same way.
 std::vector<file_writer> const writers{
     {"style", "look.costyle",
-     [](QString const& path) {
+     [](QString const& path, QString const& text) {
          QString reason;
-         return write_style_file(path, QStringLiteral("<SL/>\n"), reason) ? QString() : reason;
+         return write_style_file(path, text, reason) ? QString() : reason;
      }},
     {"pack", "looks.costylepack",
-     [](QString const& path) {
-         QMap<QString, QString> const styles{{QStringLiteral("a.costyle"), QStringLiteral("<SL/>\n")}};
+     [](QString const& path, QString const& text) {
+         QMap<QString, QString> const styles{{QStringLiteral("a.costyle"), text}};
          style_pack_result const result = write_style_pack(path, style_pack_entries(styles, QString()));
          return result.written() ? QString() : result.open_error + result.close_error + result.write_error;
      }},
@@ -96,38 +102,6 @@ std::string acl_text(QString const& path)
     return result;
 }
 
-// As the log names accounts: a number where the machine has none.
-std::string user_name(uid_t user)
-{
-    passwd const* const found = ::getpwuid(user);
-    return found ? found->pw_name : std::to_string(user);
-}
-
-std::string group_name(gid_t id)
-{
-    struct group const* const found = ::getgrgid(id);
-    return found ? found->gr_name : std::to_string(id);
-}
-
-std::string warning(QString const& path, char const* reason)
-{
-    return QStringLiteral("Could not keep the permissions of '%1': %2")
-        .arg(path, QString::fromLatin1(reason))
-        .toStdString();
-}
-
-std::string owner_warning(QString const& path, uid_t old_owner, uid_t new_owner)
-{
-    return warning(
-        path,
-        ("the owner '" + user_name(old_owner) + "' (the file now belongs to '" + user_name(new_owner) + "')").c_str());
-}
-
-std::string group_warning(QString const& path, gid_t group, char const* reason)
-{
-    return warning(path, ("the group '" + group_name(group) + "': " + reason).c_str());
-}
-
 QStringList part_files(QString const& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
@@ -136,6 +110,25 @@ QStringList part_files(QString const& folder)
 std::string warnings()
 {
     return message_capture::texts(QtWarningMsg).join(QLatin1Char('\n')).toStdString();
+}
+
+std::string set_id_warning(QString const& path, char const* reason)
+{
+    return QStringLiteral("Could not keep the permissions of '%1': the mode: %2")
+        .arg(path, QString::fromLatin1(reason))
+        .toStdString();
+}
+
+// Letters a pack can't squeeze much, so its archive is as long as a style.
+QString noise(int length)
+{
+    QString text;
+    quint32 state = 1;
+    for (int n = 0; n < length; ++n) {
+        state = state * 1103515245u + 12345u;
+        text.append(QLatin1Char(char('a' + (state >> 16) % 26)));
+    }
+    return text;
 }
 
 class replaced_file_access : public ::testing::Test {
@@ -191,7 +184,7 @@ protected:
         {
             std::optional<acting_as> const as =
                 writer ? std::optional<acting_as>(std::in_place, *writer) : std::nullopt;
-            reason = kind.write(path);
+            reason = kind.write(path, new_style);
         }
         watch.on_change({});
         for (other_user const& who : kept_out)
@@ -225,37 +218,33 @@ TEST_F(replaced_file_access, the_old_group_is_kept)
             }
 }
 
-// As for a group the user is not in: the folder's group keeps the file, so
-// it and others get only what the old group and others both had, and the
-// log says so once where that narrows anyone's access.
-TEST_F(replaced_file_access, a_group_that_cant_be_set_gets_only_what_group_and_others_both_had)
+// As for a group the user is not in: a file renamed over would keep the
+// folder's group, so the old file is written in place and stays as it was.
+TEST_F(replaced_file_access, a_group_that_cant_be_set_is_kept_by_writing_in_place)
 {
-    struct {
-        mode_t old_mode;
-        mode_t given;
-        bool reported;
-    } const cases[] = {
-        {0640, 0600, true}, {0664, 0644, true}, {02750, 0700, true}, {0604, 0600, true}, {0644, 0644, false},
-    };
     for (file_writer const& writer : writers)
-        for (auto const& c : cases) {
-            SCOPED_TRACE(std::string(writer.kind) + " " + octal(c.old_mode));
-            QString const path = old_file(shared, writer.file_name, c.old_mode, secret);
+        for (mode_t const mode : {0640, 0664, 02750, 0604, 0644}) {
+            SCOPED_TRACE(std::string(writer.kind) + " " + octal(mode));
+            QString const path = old_file(shared, writer.file_name, mode, secret);
+            ino_t const inode = status_of(path).st_ino;
             message_capture const this_write;
             mode_watch watch;
             watch.refuse_group(EPERM);
             EXPECT_EQ(replace(writer, path, watch), "");
             struct stat const now = status_of(path);
-            EXPECT_EQ(now.st_gid, team);
-            EXPECT_EQ(octal(now.st_mode), octal(c.given));
-            EXPECT_EQ(warnings(), c.reported ? group_warning(path, secret, "Operation not permitted") : "");
+            EXPECT_EQ(now.st_ino, inode);
+            EXPECT_EQ(now.st_gid, secret);
+            EXPECT_EQ(octal(now.st_mode), octal(mode));
+            EXPECT_NE(read_file(path), QByteArray("old"));
+            EXPECT_EQ(part_files(shared), QStringList());
+            EXPECT_EQ(warnings(), "");
         }
 }
 
 // The same without any faking: a user who owns a style of a group they are
-// not in, in their own folder and in the team's, where an ACL denies the
-// team what others get.
-TEST_F(replaced_file_access, a_lost_group_never_turns_a_denial_into_access)
+// not in, in their own folder and in the team's, where an ACL denies a
+// named group what the owning group and others get.
+TEST_F(replaced_file_access, a_denial_through_any_named_group_is_kept)
 {
     QString const own = folder(QStringLiteral("own"), team_writer.user, 0755);
     struct {
@@ -263,15 +252,12 @@ TEST_F(replaced_file_access, a_lost_group_never_turns_a_denial_into_access)
         QString const& place;
         mode_t old_mode;
         char const* acl;
-        mode_t given;
-        gid_t new_group;
         bool secret_reads;
-        bool reported;
     } const cases[] = {
-        {"denied to the group", own, 0604, nullptr, 0600, team_writer.group, false, true},
-        {"the same to group and others", own, 0644, nullptr, 0644, team_writer.group, true, false},
-        {"denied to the folder's group", shared, 0644, "u::rw-,g::r--,g:4242:---,m::r--,o::r--", 0644, team, true,
-         true},
+        {"denied to the group", own, 0604, nullptr, false},
+        {"the same to group and others", own, 0644, nullptr, true},
+        {"denied to the folder's group", shared, 0644, "u::rw-,g::r--,g:4242:---,m::r--,o::r--", true},
+        {"denied to another group", shared, 0644, "u::rw-,g::r--,g:4444:---,m::r--,o::r--", true},
     };
     for (file_writer const& writer : writers)
         for (auto const& c : cases) {
@@ -282,100 +268,129 @@ TEST_F(replaced_file_access, a_lost_group_never_turns_a_denial_into_access)
                 EXPECT_EQ(errno, ENOTSUP) << std::strerror(errno);
                 continue;
             }
+            std::string const acl_before = acl_text(path);
             message_capture const this_write;
             mode_watch watch;
             EXPECT_EQ(replace(writer, path, watch, &team_writer), "");
             struct stat const now = status_of(path);
             EXPECT_EQ(now.st_uid, team_writer.user);
-            EXPECT_EQ(now.st_gid, c.new_group);
-            EXPECT_EQ(octal(now.st_mode), octal(c.given));
-            if (c.acl) {
-                EXPECT_EQ(acl_text(path), "u::rw-,g::---,g:4242:---,m::r--,o::r--");
-            }
+            EXPECT_EQ(now.st_gid, secret);
+            EXPECT_EQ(octal(now.st_mode), octal(c.old_mode));
+            EXPECT_EQ(acl_text(path), acl_before);
             EXPECT_EQ(may_read(secret_member, name_of(path)), c.secret_reads);
-            EXPECT_EQ(warnings(), c.reported ? group_warning(path, secret, "Operation not permitted") : "");
-        }
-}
-
-// Run as root (started with sudo, say) in a user's folder, the user keeps
-// their style: it is theirs before its first byte.
-TEST_F(replaced_file_access, root_keeps_the_owner)
-{
-    QString const home = folder(QStringLiteral("home"), colleague.user, 0700);
-    for (file_writer const& writer : writers)
-        for (mode_t const mode : {0600, 04750}) {
-            SCOPED_TRACE(std::string(writer.kind) + " " + octal(mode));
-            QString const path = old_file(home, writer.file_name, mode, colleague.group, colleague.user);
-            mode_watch watch;
-            EXPECT_EQ(replace(writer, path, watch), "");
-            for (open_file_state const& state : watch.seen())
-                if (state.size > 0) {
-                    EXPECT_EQ(state.owner, colleague.user) << "at " << state.size << " bytes";
-                    EXPECT_EQ(state.group, colleague.group) << "at " << state.size << " bytes";
-                }
-            struct stat const now = status_of(path);
-            EXPECT_EQ(now.st_uid, colleague.user);
-            EXPECT_EQ(now.st_gid, colleague.group);
-            EXPECT_EQ(octal(now.st_mode), octal(mode));
-            EXPECT_TRUE(may_read(colleague, name_of(path)));
+            EXPECT_EQ(part_files(c.place), QStringList());
             EXPECT_EQ(warnings(), "");
         }
 }
 
-// In the team's folder anyone of the team may rename files, but only the
-// file's own permissions say who may write it.
-TEST_F(replaced_file_access, another_users_file_is_replaced_only_by_who_may_write_it)
+// Run as root (started with sudo, say) in a user's folder, the user keeps
+// their style: it is theirs before its first byte. Where root may not
+// change owners (a service that drops that right), the style is written in
+// place and stays theirs all the same.
+TEST_F(replaced_file_access, root_keeps_the_owner)
 {
+    QString const home = folder(QStringLiteral("home"), colleague.user, 0700);
+    for (bool const may_chown : {true, false})
+        for (file_writer const& writer : writers)
+            for (mode_t const mode : {0600, 04750}) {
+                SCOPED_TRACE(std::string(writer.kind) + " " + octal(mode) + (may_chown ? "" : ", without chown"));
+                QString const path = old_file(home, writer.file_name, mode, colleague.group, colleague.user);
+                ino_t const inode = status_of(path).st_ino;
+                message_capture const this_write;
+                mode_watch watch;
+                if (!may_chown)
+                    watch.refuse_owner(EPERM);
+                EXPECT_EQ(replace(writer, path, watch), "");
+                for (open_file_state const& state : watch.seen())
+                    if (state.size > 0) {
+                        EXPECT_EQ(state.owner, colleague.user) << "at " << state.size << " bytes";
+                        EXPECT_EQ(state.group, colleague.group) << "at " << state.size << " bytes";
+                    }
+                struct stat const now = status_of(path);
+                EXPECT_EQ(now.st_ino == inode, !may_chown) << "renamed over only where it could be a twin";
+                EXPECT_EQ(now.st_uid, colleague.user);
+                EXPECT_EQ(now.st_gid, colleague.group);
+                EXPECT_EQ(octal(now.st_mode), octal(mode));
+                EXPECT_TRUE(may_read(colleague, name_of(path)));
+                EXPECT_EQ(warnings(), "");
+            }
+}
+
+// In the team's folder anyone of the team may rename files, but a file
+// renamed over would belong to the writer: another user's file is written
+// in place, by whoever may write it, and stays theirs. One that can't be
+// opened for writing stays byte for byte, with nothing beside it.
+TEST_F(replaced_file_access, another_users_file_keeps_its_owner)
+{
+    QString const home = folder(QStringLiteral("home"), team_member.user, 0700);
+    bool const acls = set_acl(home, ACL_TYPE_ACCESS, "u::rwx,u:5004:rwx,g::---,m::rwx,o::---");
+    QString const sticky = folder(QStringLiteral("sticky"), 0, 01777);
     struct {
         char const* label;
+        QString const& place;
         mode_t mode;
-        uid_t old_owner;
+        uid_t owner;
+        gid_t group;
+        char const* acl;
         char const* reason;
-        uid_t new_owner;
     } const cases[] = {
-        {"another's, not writable", 0600, team_member.user, "Permission denied", team_member.user},
-        {"another's, writable", 0664, team_member.user, "", team_writer.user},
-        {"one's own, read-only", 0444, team_writer.user, "", team_writer.user},
+        {"shared with the writer by an ACL", home, 0600, team_member.user, team_member.group,
+         "u::rw-,u:5004:rw-,g::---,m::rw-,o::---", ""},
+        {"writable by the team", shared, 0664, team_member.user, team, nullptr, ""},
+        {"writable by others, in a sticky folder", sticky, 0646, team_member.user, secret, nullptr, ""},
+        {"not writable", shared, 0600, team_member.user, team, nullptr, "Permission denied"},
+        {"one's own, read-only", shared, 0444, team_writer.user, team, nullptr, ""},
+        {"one's own, read-only, of a group one isn't in", shared, 0444, team_writer.user, secret, nullptr,
+         "Permission denied"},
     };
     for (file_writer const& writer : writers)
         for (auto const& c : cases) {
             SCOPED_TRACE(std::string(writer.kind) + ", " + c.label);
-            QString const path = old_file(shared, writer.file_name, c.mode, team, c.old_owner);
+            if (c.acl && !acls)
+                continue;
+            QString const path = old_file(c.place, writer.file_name, c.mode, c.group, c.owner);
+            ASSERT_TRUE(!c.acl || set_acl(path, ACL_TYPE_ACCESS, c.acl));
+            std::string const acl_before = acl_text(path);
+            mode_t const mode_before = status_of(path).st_mode;
+            bool const owner_read = may_read(team_member, name_of(path));
             message_capture const this_write;
             mode_watch watch;
             QString const reason = replace(writer, path, watch, &team_writer);
             EXPECT_EQ(reason, QString::fromLatin1(c.reason));
             EXPECT_EQ(read_file(path) == "old", !reason.isEmpty());
             struct stat const now = status_of(path);
-            EXPECT_EQ(now.st_uid, c.new_owner);
-            EXPECT_EQ(octal(now.st_mode), octal(c.mode));
-            EXPECT_TRUE(may_read(team_member, name_of(path)));
-            EXPECT_EQ(part_files(shared), QStringList());
-            EXPECT_EQ(warnings(), c.new_owner == c.old_owner ? "" : owner_warning(path, c.old_owner, c.new_owner));
+            EXPECT_EQ(now.st_uid, c.owner);
+            EXPECT_EQ(now.st_gid, c.group);
+            EXPECT_EQ(octal(now.st_mode), octal(mode_before));
+            EXPECT_EQ(acl_text(path), acl_before);
+            EXPECT_EQ(may_read(team_member, name_of(path)), owner_read);
+            EXPECT_EQ(part_files(c.place), QStringList());
+            EXPECT_EQ(warnings(), "");
         }
 }
 
-// A file that in the end isn't written has no warning of what it would not
-// have kept, its owner and group here: in a sticky folder, only the owner
-// may replace a file.
-TEST_F(replaced_file_access, a_file_that_is_not_replaced_reports_nothing_it_would_lose)
+// Where the folder refuses new files, the user's own style is still theirs
+// to write; a new one can't be made.
+TEST_F(replaced_file_access, a_folder_that_takes_no_new_files_still_takes_a_replaced_style)
 {
-    QString const sticky = folder(QStringLiteral("sticky"), 0, 01777);
+    QString const locked = folder(QStringLiteral("locked"), team_writer.user, 0555);
     for (file_writer const& writer : writers) {
         SCOPED_TRACE(writer.kind);
-        QString const path = old_file(sticky, writer.file_name, 0646, secret, team_member.user);
-        message_capture const this_write;
+        QString const path = old_file(locked, writer.file_name, 0644, team_writer.group, team_writer.user);
+        QString const new_path = locked + QStringLiteral("/new ") + QString::fromLatin1(writer.file_name);
         mode_watch watch;
-        EXPECT_EQ(replace(writer, path, watch, &team_writer), "Operation not permitted");
-        EXPECT_EQ(read_file(path), QByteArray("old"));
-        EXPECT_EQ(part_files(sticky), QStringList());
-        EXPECT_EQ(warnings(), "Error writing '" + path.toStdString() + "': Operation not permitted");
+        EXPECT_EQ(replace(writer, path, watch, &team_writer), "");
+        EXPECT_NE(read_file(path), QByteArray("old"));
+        EXPECT_EQ(octal(status_of(path).st_mode), octal(0644));
+        acting_as const as(team_writer);
+        EXPECT_EQ(writer.write(new_path, new_style), "Permission denied");
+        EXPECT_FALSE(QFile::exists(new_path));
     }
 }
 
-// What the system changes without an error is found by looking at the file;
-// a set-user-ID bit is dropped where the owner can't be kept, as it would
-// lend the new owner to whoever runs the file.
+// What the system changes without an error is found by looking at the file.
+// A write by anyone but root clears a set-user-ID bit: the owner hands it
+// back, another user can't.
 TEST_F(replaced_file_access, a_set_id_bit_that_is_not_kept_is_reported)
 {
     for (file_writer const& writer : writers) {
@@ -385,49 +400,54 @@ TEST_F(replaced_file_access, a_set_id_bit_that_is_not_kept_is_reported)
             message_capture const this_write;
             mode_watch watch;
             watch.clear_set_group_id();
-            EXPECT_EQ(writer.write(path), "");
+            EXPECT_EQ(writer.write(path, new_style), "");
             EXPECT_EQ(octal(status_of(path).st_mode), octal(0750));
-            EXPECT_EQ(warnings(), warning(path, "the mode: the system gave the mode 0750 in place of 2750"));
+            EXPECT_EQ(warnings(), set_id_warning(path, "the system gave the mode 0750 in place of 2750"));
         }
         {
-            QString const path = old_file(base.path(), writer.file_name, 04755, 0, team_member.user);
+            QString const path = old_file(shared, writer.file_name, 04775, team, team_member.user);
             message_capture const this_write;
             mode_watch watch;
-            watch.refuse_owner(EPERM);
-            EXPECT_EQ(writer.write(path), "");
-            EXPECT_EQ(status_of(path).st_uid, 0u);
-            EXPECT_EQ(octal(status_of(path).st_mode), octal(0755));
-            EXPECT_EQ(warnings(), owner_warning(path, team_member.user, 0));
+            EXPECT_EQ(replace(writer, path, watch, &team_writer), "");
+            EXPECT_EQ(status_of(path).st_uid, team_member.user);
+            EXPECT_EQ(octal(status_of(path).st_mode), octal(0775));
+            EXPECT_EQ(warnings(), set_id_warning(path, "Operation not permitted"));
+        }
+        {
+            QString const path = old_file(shared, writer.file_name, 04750, team, team_writer.user);
+            QString const other_name = path + QStringLiteral(".link");
+            ASSERT_TRUE(::link(name_of(path).constData(), name_of(other_name).constData()) == 0);
+            message_capture const this_write;
+            mode_watch watch;
+            EXPECT_EQ(replace(writer, path, watch, &team_writer), "");
+            EXPECT_EQ(octal(status_of(path).st_mode), octal(04750));
+            EXPECT_EQ(read_file(other_name), read_file(path));
+            EXPECT_EQ(warnings(), "");
+            QFile::remove(other_name);
         }
     }
 }
 
 // The folder's default ACL lets a colleague read new files; a replaced file
-// carries exactly the old one's access ACL instead.
+// carries exactly the old one's access ACL instead, and where a file
+// renamed over can't, the old file is written in place.
 TEST_F(replaced_file_access, the_old_acl_is_carried_and_the_folders_is_not_lent)
 {
     if (!set_acl(shared, ACL_TYPE_DEFAULT, "u::rwx,u:5002:r--,g::rwx,m::rwx,o::r-x"))
         GTEST_SKIP() << "the temporary folder's file system has no ACLs: " << std::strerror(errno);
-    std::string const group_lost = "the group '" + group_name(secret) + "': Operation not permitted";
     struct {
         char const* label;
         mode_t old_mode;
         char const* own_acl;
         int group_refusal;
         int acl_refusal;
-        char const* acl_after;
         bool colleague_reads;
-        std::string warning;
     } const cases[] = {
-        {"none of its own", 0640, "u::rw-,g::r--,o::---", 0, 0, "u::rw-,g::r--,o::---", false, ""},
-        {"its own", 0600, "u::rw-,u:5002:r--,g::---,m::r--,o::---", 0, 0, "u::rw-,u:5002:r--,g::---,m::r--,o::---",
-         true, ""},
-        {"its own, group not set", 0640, "u::rw-,u:5002:r--,g::r--,m::r--,o::---", EPERM, 0,
-         "u::rw-,u:5002:r--,g::---,m::r--,o::---", true, group_lost},
-        {"none of its own, not set", 0640, "u::rw-,g::r--,o::---", 0, EIO, "u::rw-,u:5002:r--,g::rwx,m::---,o::---",
-         false, "the ACL: Input/output error"},
-        {"its own, not set", 0600, "u::rw-,u:5002:r--,g::---,m::r--,o::---", 0, EIO,
-         "u::rw-,u:5002:r--,g::rwx,m::---,o::---", false, "the ACL: Input/output error"},
+        {"none of its own", 0640, "u::rw-,g::r--,o::---", 0, 0, false},
+        {"its own", 0600, "u::rw-,u:5002:r--,g::---,m::r--,o::---", 0, 0, true},
+        {"its own, group not set", 0640, "u::rw-,u:5002:r--,g::r--,m::r--,o::---", EPERM, 0, true},
+        {"none of its own, not set", 0640, "u::rw-,g::r--,o::---", 0, EIO, false},
+        {"its own, not set", 0600, "u::rw-,u:5002:r--,g::---,m::r--,o::---", 0, EIO, true},
     };
     for (file_writer const& writer : writers)
         for (auto const& c : cases) {
@@ -441,9 +461,100 @@ TEST_F(replaced_file_access, the_old_acl_is_carried_and_the_folders_is_not_lent)
                 watch.refuse_acls(c.acl_refusal);
                 EXPECT_EQ(replace(writer, path, watch), "");
             }
-            EXPECT_EQ(acl_text(path), c.acl_after);
+            EXPECT_EQ(acl_text(path), c.own_acl);
+            EXPECT_EQ(status_of(path).st_gid, secret);
             EXPECT_EQ(may_read(colleague, name_of(path)), c.colleague_reads);
-            EXPECT_EQ(warnings(), c.warning.empty() ? "" : warning(path, c.warning.c_str()));
+            EXPECT_EQ(warnings(), "");
+        }
+}
+
+// A file with a second name (a hard link) is written in place, whoever the
+// user is, so every name has the new bytes; where writing fails, every name
+// keeps the old ones.
+class file_with_other_names : public ::testing::Test {
+protected:
+    // The file at `name` holding `bytes`, and its second name.
+    QString linked_file(char const* name, QByteArray const& bytes)
+    {
+        QString const path = folder.filePath(QString::fromLatin1(name));
+        other_name = path + QStringLiteral(".link");
+        QFile::remove(path);
+        QFile::remove(other_name);
+        EXPECT_TRUE(write_file(path, bytes));
+        EXPECT_EQ(::link(name_of(path).constData(), name_of(other_name).constData()), 0);
+        return path;
+    }
+
+    QStringList entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder;
+    QString other_name;
+    message_capture messages;
+};
+
+TEST_F(file_with_other_names, every_name_gets_the_new_bytes)
+{
+    for (file_writer const& writer : writers) {
+        SCOPED_TRACE(writer.kind);
+        QString const path = linked_file(writer.file_name, QByteArray(5000, 'o'));
+        EXPECT_EQ(writer.write(path, new_style), "");
+        EXPECT_NE(read_file(path), QByteArray(5000, 'o'));
+        EXPECT_EQ(read_file(other_name), read_file(path));
+        EXPECT_EQ(status_of(path).st_nlink, 2u);
+        EXPECT_EQ(status_of(path).st_size, read_file(path).size()) << "a longer old file is cut to the new length";
+        EXPECT_EQ(part_files(folder.path()), QStringList());
+    }
+}
+
+// As on a full disk where space can't be reserved: the write breaks off
+// partway, and the old bytes are put back.
+TEST_F(file_with_other_names, a_full_disk_leaves_the_old_bytes)
+{
+    QByteArray const old(1000, 'o');
+    for (file_writer const& writer : writers) {
+        SCOPED_TRACE(writer.kind);
+        QString const path = linked_file(writer.file_name, old);
+        QStringList const before = entries();
+        QString reason;
+        {
+            file_size_limit const full(1500);
+            reason = writer.write(path, noise(20000));
+        }
+        EXPECT_EQ(reason, QStringLiteral("File too large"));
+        EXPECT_EQ(read_file(path), old);
+        EXPECT_EQ(read_file(other_name), old);
+        EXPECT_EQ(entries(), before);
+    }
+}
+
+// The sync tells of a failed write; the old bytes are put back, and only
+// where that fails too does the reason say the file may be changed.
+TEST_F(file_with_other_names, a_failing_sync_leaves_the_old_bytes)
+{
+    QByteArray const old(1000, 'o');
+    struct {
+        int failing_syncs;
+        char const* reason;
+    } const cases[] = {
+        {1, "Input/output error"},
+        {2, "Input/output error; the file may be changed, as its old bytes could not be put back: Input/output error"},
+    };
+    for (file_writer const& writer : writers)
+        for (auto const& c : cases) {
+            SCOPED_TRACE(std::string(writer.kind) + ", " + std::to_string(c.failing_syncs) + " failing");
+            QString const path = linked_file(writer.file_name, old);
+            message_capture const this_write;
+            QString reason;
+            {
+                mode_watch watch;
+                watch.refuse_syncs(EIO, c.failing_syncs);
+                reason = writer.write(path, noise(3000));
+            }
+            EXPECT_EQ(reason, QString::fromLatin1(c.reason));
+            EXPECT_EQ(read_file(path), old);
+            EXPECT_EQ(read_file(other_name), old);
+            EXPECT_EQ(message_capture::texts(QtWarningMsg).filter(QStringLiteral("Could not put back")).size(),
+                      c.failing_syncs > 1 ? 1 : 0);
         }
 }
 

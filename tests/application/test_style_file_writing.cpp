@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -216,9 +217,8 @@ TEST_F(style_file_writing, the_new_bytes_are_never_in_a_file_with_a_bit_the_old_
     }
 }
 
-// As on a share mounted for another owner: the style still replaces the old
-// one, with the mode the file system gives, and the log says what was lost.
-// A replacement is made open to its owner alone, so that is what it keeps.
+// As on a share mounted for another owner: a file renamed over couldn't
+// keep the old mode, so the old file is written in place and keeps it.
 TEST_F(style_file_writing, a_file_system_that_refuses_modes_still_takes_the_style)
 {
     scoped_umask const umask(022);
@@ -227,12 +227,15 @@ TEST_F(style_file_writing, a_file_system_that_refuses_modes_still_takes_the_styl
         mode_t old_mode; // 0 for a new file
         mode_t given;
     } const cases[] = {
-        {"group writable.costyle", 0664, 0600},
-        {"set-ID.costyle", 04750, 0700},
+        {"group writable.costyle", 0664, 0664},
+        {"set-ID.costyle", 04750, 04750},
         {"new.costyle", 0, 0644},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
+        // Anyone else's write clears a set-user-ID bit, which this file system would not let back.
+        if ((c.old_mode & S_ISUID) && ::geteuid() != 0)
+            continue;
         QString const path = folder.filePath(QString::fromLatin1(c.name));
         if (c.old_mode != 0) {
             ASSERT_TRUE(write_file(path, "old"));
@@ -247,12 +250,7 @@ TEST_F(style_file_writing, a_file_system_that_refuses_modes_still_takes_the_styl
         }
         EXPECT_EQ(read_file(path), QByteArray("<SL/>\n"));
         EXPECT_EQ(octal(mode_of(path)), octal(c.given));
-        QStringList expected(QStringLiteral("info: Wrote '%1'").arg(path));
-        if (c.old_mode != 0)
-            expected.prepend(
-                QStringLiteral("warning: Could not keep the permissions of '%1': the mode: Operation not permitted")
-                    .arg(path));
-        EXPECT_EQ(this_write.lines(), expected);
+        EXPECT_EQ(this_write.lines(), QStringList(QStringLiteral("info: Wrote '%1'").arg(path)));
         EXPECT_EQ(entries().filter(QStringLiteral(".part")), QStringList());
     }
 }

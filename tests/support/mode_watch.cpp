@@ -18,6 +18,8 @@ struct watch_settings {
     int owner_refusal = 0;
     int acl_refusal = 0;
     bool clears_set_group_id = false;
+    int sync_refusal = 0;
+    int syncs_to_refuse = 0;
     std::function<void(int)> look;
 };
 
@@ -101,6 +103,10 @@ extern "C" ssize_t fgetxattr(int handle, char const* name, void* value, size_t s
 extern "C" int fsync(int handle)
 {
     see(handle);
+    if (settings.syncs_to_refuse > 0 && refused(settings.sync_refusal)) {
+        --settings.syncs_to_refuse;
+        return -1;
+    }
     return int(::syscall(SYS_fsync, handle));
 }
 
@@ -140,6 +146,12 @@ void mode_watch::refuse_acls(int error)
 void mode_watch::without_acls()
 {
     settings.acl_refusal = ENOTSUP;
+}
+
+void mode_watch::refuse_syncs(int error, int count)
+{
+    settings.sync_refusal = error;
+    settings.syncs_to_refuse = count;
 }
 
 void mode_watch::on_change(std::function<void(int handle)> look)

@@ -37,6 +37,8 @@ public:
     void refuse_acls(int error);
     // ACLs can be neither read nor set, as on a file system without them.
     void without_acls();
+    // The next `count` syncs fail with `error`, as on a disk that fails.
+    void refuse_syncs(int error, int count);
     // `look` sees the file's handle before each change and each sync.
     void on_change(std::function<void(int handle)> look);
 

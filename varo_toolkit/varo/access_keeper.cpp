@@ -4,13 +4,9 @@
 #include <QtDebug>
 
 #include <acl/libacl.h>
-#include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 namespace varo {
 
@@ -29,27 +25,6 @@ QString octal(mode_t mode)
     return QStringLiteral("%1").arg(mode, 4, 8, QLatin1Char('0'));
 }
 
-// A number where the account is unknown to this machine.
-QString user_name(uid_t user)
-{
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(user);
-}
-
-QString group_name(gid_t group)
-{
-    struct group entry {};
-    struct group* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QString::fromLocal8Bit(found->gr_name);
-    return QString::number(group);
-}
-
 }
 
 access_keeper::access_keeper(QString const& path) : path(path)
@@ -60,8 +35,7 @@ access_keeper::access_keeper(QString const& path) : path(path)
         return;
     old_acl = acl_get_file(name.constData(), ACL_TYPE_ACCESS);
     // A file system without ACLs has none to hand on.
-    if (!old_acl && errno != ENOTSUP)
-        unreadable_acl = qt_error_string(errno);
+    acl_unreadable = !old_acl && errno != ENOTSUP;
 }
 
 access_keeper::~access_keeper()
@@ -70,164 +44,123 @@ access_keeper::~access_keeper()
         acl_free(old_acl);
 }
 
+bool access_keeper::replaces_file() const
+{
+    return old.has_value();
+}
+
+bool access_keeper::has_other_names() const
+{
+    return old && old->st_nlink > 1;
+}
+
 int access_keeper::creation_mode() const
 {
     return old ? int(old->st_mode & S_IRWXU) : 0666;
 }
 
-QString access_keeper::before_bytes(int handle)
+bool access_keeper::before_bytes(int handle)
 {
     if (!old)
-        return QString();
-    keep_owner(handle);
-    if (lost.owner) {
-        QString const refusal = may_write_old();
-        if (!refusal.isEmpty())
-            return refusal;
-    }
-    keep_group(handle);
-    keep_access(handle);
-    return QString();
+        return true;
+    return keep_owner_and_group(handle) && keep_access(handle) && has_old_access(handle);
 }
 
 void access_keeper::after_bytes(int handle)
 {
+    set_id_loss.clear();
+    mode_t const special = old ? special_bits() : 0;
     struct stat now {};
-    if (!old || !bits_kept || ::fstat(handle, &now) != 0)
-        return;
-    mode_t const special = special_bits();
-    if (special == 0)
+    if (special == 0 || ::fstat(handle, &now) != 0 || (now.st_mode & 07000) == special)
         return;
     mode_t const wanted = (now.st_mode & 0777) | special;
-    settle(handle, ::fchmod(handle, wanted) == 0, wanted, QStringLiteral("the mode"));
+    settle(handle, ::fchmod(handle, wanted) == 0, wanted);
 }
 
 void access_keeper::report() const
 {
-    if (!old)
-        return;
-    bool const special_lost = (old->st_mode & 07000 & ~special_bits()) != 0;
-    if (!lost.owner && losses.isEmpty() && !narrowed && !special_lost)
-        return;
-    QStringList parts;
-    if (lost.owner)
-        parts.append(QStringLiteral("the owner '%1' (the file now belongs to '%2')")
-                         .arg(user_name(old->st_uid), user_name(new_owner)));
-    if (lost.group)
-        parts.append(QStringLiteral("the group '%1': %2").arg(group_name(old->st_gid), group_refusal));
-    parts.append(losses);
-    qWarning("Could not keep the permissions of '%s': %s", qUtf8Printable(path),
-             qUtf8Printable(parts.join(QStringLiteral("; "))));
+    if (!set_id_loss.isEmpty())
+        qWarning("Could not keep the permissions of '%s': the mode: %s", qUtf8Printable(path),
+                 qUtf8Printable(set_id_loss));
 }
 
-void access_keeper::keep_owner(int handle)
+bool access_keeper::keep_owner_and_group(int handle) const
 {
     struct stat now {};
-    if (::fstat(handle, &now) == 0 && now.st_uid == old->st_uid)
-        return;
-    if (::fchown(handle, old->st_uid, gid_t(-1)) == 0)
-        return;
-    lost.owner = true;
-    new_owner = ::geteuid();
+    if (::fstat(handle, &now) != 0)
+        return false;
+    if (now.st_uid == old->st_uid && now.st_gid == old->st_gid)
+        return true;
+    return ::fchown(handle, now.st_uid == old->st_uid ? uid_t(-1) : old->st_uid,
+                    now.st_gid == old->st_gid ? gid_t(-1) : old->st_gid)
+           == 0;
 }
 
-// Replacing needs only the folder's permission, but the old owner relies
-// on the file's own: another user's file is replaced only by whoever could
-// have written it anyway.
-QString access_keeper::may_write_old() const
+bool access_keeper::keep_access(int handle) const
 {
-    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0)
-        return QString();
-    return qt_error_string(errno);
-}
-
-void access_keeper::keep_group(int handle)
-{
-    struct stat now {};
-    bool const known = ::fstat(handle, &now) == 0;
-    if (known && now.st_gid == old->st_gid)
-        return;
-    if (::fchown(handle, uid_t(-1), old->st_gid) == 0)
-        return;
-    group_refusal = qt_error_string(errno);
-    lost.group = true;
-    lost.new_group = known ? now.st_gid : gid_t(-1);
-}
-
-void access_keeper::keep_access(int handle)
-{
-    int const lent = acl_extended_fd(handle);
-    if (!unreadable_acl.isEmpty() || (lent < 0 && errno != ENOTSUP)) {
-        bits_kept = false;
-        lose(QStringLiteral("the ACL"), unreadable_acl.isEmpty() ? qt_error_string(errno) : unreadable_acl);
-    } else if (old_acl && acl_equiv_mode(old_acl, nullptr) != 0) {
-        acl_t const acl = acl_dup(old_acl);
-        narrowed = narrow_acl(acl, lost);
-        keep_acl(handle, acl);
-    } else {
-        mode_t const bits = permission_bits();
-        narrowed = bits != (old->st_mode & 0777);
-        if (lent == 1)
-            // What the folder's default ACL lent the new file goes.
-            keep_acl(handle, acl_from_mode(bits));
-        else
-            keep_permission_bits(handle);
+    if (acl_unreadable)
+        return false;
+    if (old_acl_is_extended())
+        return ::acl_set_fd(handle, old_acl) == 0;
+    if (acl_extended_fd(handle) == 1) {
+        // What the folder's default ACL lent the new file goes.
+        acl_t const acl = acl_from_mode(permission_bits());
+        bool const set = ::acl_set_fd(handle, acl) == 0;
+        acl_free(acl);
+        return set;
     }
-}
-
-void access_keeper::keep_acl(int handle, acl_t acl)
-{
-    mode_t expected = 0;
-    acl_equiv_mode(acl, &expected);
-    settle(handle, acl_set_fd(handle, acl) == 0, expected & 0777, QStringLiteral("the ACL"));
-    acl_free(acl);
-}
-
-void access_keeper::keep_permission_bits(int handle)
-{
-    mode_t const wanted = permission_bits();
     struct stat now {};
-    if (::fstat(handle, &now) == 0 && (now.st_mode & 07777) == wanted)
-        return;
-    settle(handle, ::fchmod(handle, wanted) == 0, wanted, QStringLiteral("the mode"));
+    if (::fstat(handle, &now) == 0 && (now.st_mode & 07777) == permission_bits())
+        return true;
+    return ::fchmod(handle, permission_bits()) == 0;
+}
+
+bool access_keeper::has_old_access(int handle) const
+{
+    struct stat now {};
+    return ::fstat(handle, &now) == 0 && now.st_uid == old->st_uid && now.st_gid == old->st_gid
+           && (now.st_mode & 07777) == permission_bits() && has_old_acl(handle);
+}
+
+bool access_keeper::has_old_acl(int handle) const
+{
+    if (!old_acl_is_extended()) {
+        int const extended = acl_extended_fd(handle);
+        return extended == 0 || (extended < 0 && errno == ENOTSUP);
+    }
+    acl_t const now = ::acl_get_fd(handle);
+    bool const same = now && acl_cmp(now, old_acl) == 0;
+    if (now)
+        acl_free(now);
+    return same;
+}
+
+bool access_keeper::old_acl_is_extended() const
+{
+    return old_acl && acl_equiv_mode(old_acl, nullptr) != 0;
 }
 
 mode_t access_keeper::permission_bits() const
 {
-    return narrowed_permission_bits(old->st_mode & 0777, lost);
+    return old->st_mode & 0777;
 }
 
-// A set-ID bit of an owner or group that wasn't kept would lend this
-// user's, or the folder's group, to whoever runs the file.
 mode_t access_keeper::special_bits() const
 {
-    mode_t special = old->st_mode & 07000;
-    if (lost.group)
-        special &= ~mode_t(S_ISGID);
-    if (lost.owner)
-        special &= ~mode_t(S_ISUID);
-    return special;
+    return old->st_mode & 07000;
 }
 
 // A change that succeeded is read back: the system may change a mode in
 // its own way without an error, as it clears the set-group-ID bit of a file
 // whose group the user is not in.
-void access_keeper::settle(int handle, bool changed, mode_t wanted, QString const& part)
+void access_keeper::settle(int handle, bool changed, mode_t wanted)
 {
     struct stat now {};
-    if (!changed) {
-        bits_kept = false;
-        lose(part, qt_error_string(errno));
-    } else if (::fstat(handle, &now) == 0 && (now.st_mode & 07777) != wanted) {
-        bits_kept = false;
-        lose(part, QStringLiteral("the system gave the mode %1 in place of %2")
-                       .arg(octal(now.st_mode & 07777), octal(wanted)));
-    }
-}
-
-void access_keeper::lose(QString const& part, QString const& reason)
-{
-    losses.append(part + QStringLiteral(": ") + reason);
+    if (!changed)
+        set_id_loss = qt_error_string(errno);
+    else if (::fstat(handle, &now) == 0 && (now.st_mode & 07777) != wanted)
+        set_id_loss = QStringLiteral("the system gave the mode %1 in place of %2")
+                          .arg(octal(now.st_mode & 07777), octal(wanted));
 }
 
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "varo/access_narrowing.h"
-
 #include <QString>
-#include <QStringList>
 
 #include <sys/acl.h>
 #include <sys/stat.h>
@@ -13,9 +10,9 @@
 namespace varo {
 
 // Hands who may open a file on to the file written to replace it: its
-// owner, its group, its permission bits and its access ACL, as far as the
-// file system and the user's rights allow. What can't be handed on leaves
-// the new file more closed, never more open, and is reported once.
+// owner, its group, its permission bits and its access ACL, and tells
+// whether the replacement really got all of them. A file written in place
+// keeps them anyway; only its set-ID bits may need handing back.
 class access_keeper {
 public:
     // Reads what the regular file at `path` allows; a link or a missing
@@ -26,42 +23,40 @@ public:
     access_keeper(access_keeper const&) = delete;
     access_keeper& operator=(access_keeper const&) = delete;
 
+    // A regular file is at the path.
+    bool replaces_file() const;
+    // The file has another name, which a replacement would leave on the old bytes.
+    bool has_other_names() const;
     // Until its owner, group and ACL are the old file's, a replacement is
     // open to its owner alone: the folder may have lent it others.
     int creation_mode() const;
-    // The owner, the group, the ACL and the permission bits. Returns the
-    // system's reason where the old file may not be replaced: another
-    // user's file that this user couldn't write keeps its owner.
-    QString before_bytes(int handle);
-    // A write clears set-ID bits, so they come after the last byte.
+    // The owner, the group, the ACL and the permission bits, read back:
+    // false where the replacement did not get exactly what the old file has.
+    bool before_bytes(int handle);
+    // A write may clear set-ID bits, so they come after the last byte; the
+    // last call tells what the file keeps.
     void after_bytes(int handle);
-    // Logs what was not kept, once the replacement is in place, where that
-    // changes who may open the file.
+    // Logs a set-ID bit that could not be kept, once the file is in place.
     void report() const;
 
 private:
-    void keep_owner(int handle);
-    QString may_write_old() const;
-    void keep_group(int handle);
-    void keep_access(int handle);
-    void keep_acl(int handle, acl_t acl);
-    void keep_permission_bits(int handle);
+    // Each tells whether the system took the change; the result is read
+    // back after all of them, as a change may be taken in another form.
+    bool keep_owner_and_group(int handle) const;
+    bool keep_access(int handle) const;
+    bool has_old_access(int handle) const;
+    bool has_old_acl(int handle) const;
+    bool old_acl_is_extended() const;
     mode_t permission_bits() const;
     mode_t special_bits() const;
-    // After a change of the mode or ACL, named `part`, that `changed` tells of.
-    void settle(int handle, bool changed, mode_t wanted, QString const& part);
-    void lose(QString const& part, QString const& reason);
+    // After a change of the mode that `changed` tells of.
+    void settle(int handle, bool changed, mode_t wanted);
 
     QString path;
     std::optional<struct stat> old;
     acl_t old_acl = nullptr;
-    QString unreadable_acl;
-    lost_identity lost;
-    uid_t new_owner = uid_t(-1);
-    QString group_refusal;
-    bool bits_kept = true;
-    bool narrowed = false;
-    QStringList losses;
+    bool acl_unreadable = false;
+    QString set_id_loss;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "varo/whole_file.h"
 
 #include "varo/access_keeper.h"
+#include "varo/in_place_writing.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -73,9 +74,6 @@ QString put_in_place(QFile& file, const QString& temporary, const QString& path)
 whole_file_result write_beside(QFile& file, const QString& temporary, const QString& path, const QByteArray& data,
                                access_keeper& access)
 {
-    QString const refusal = access.before_bytes(file.handle());
-    if (!refusal.isEmpty())
-        return failure(whole_file_result::step::create, -1, refusal);
     whole_file_result result = write_all(file, data);
     if (!result.done())
         return result;
@@ -114,10 +112,23 @@ QString make_folder(const QString& path)
 whole_file_result write_whole_file(const QString& path, const QByteArray& data)
 {
     access_keeper access(path);
+    if (access.has_other_names())
+        return write_in_place(path, data, access);
     const QString temporary = temporary_path(path);
     const int handle = create_exclusive(temporary, access.creation_mode());
-    if (handle < 0)
-        return failure(whole_file_result::step::create, -1, qt_error_string(errno));
+    if (handle < 0) {
+        const int error = errno;
+        // A folder that takes no new files may still let the user write the file.
+        if (access.replaces_file() && (error == EACCES || error == EPERM))
+            return write_in_place(path, data, access);
+        return failure(whole_file_result::step::create, -1, qt_error_string(error));
+    }
+    // Renaming over would change more than the bytes.
+    if (!access.before_bytes(handle)) {
+        ::close(handle);
+        discard(temporary);
+        return write_in_place(path, data, access);
+    }
     QFile file;
     // Unbuffered, so a count written is what reached the file and not a buffer.
     if (!file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "varo/whole_file.h"
+
+namespace varo {
+
+class access_keeper;
+
+// Writes `data` over the regular file at `path` itself, where a file
+// renamed over it couldn't be its exact twin: it stays the same file, with
+// its owner, group, mode, ACL, other names and extended attributes. The
+// space is reserved first and the old bytes are kept, so that where a
+// write, the truncation or the sync fails they and the old length are put
+// back; only where that fails too does the reason say the file may be
+// changed. A reader may see the file half-written meanwhile. A file that
+// can't be opened for reading and writing is left as it is.
+whole_file_result write_in_place(QString const& path, QByteArray const& data, access_keeper& access);
+
+}

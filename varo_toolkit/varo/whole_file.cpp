@@ -100,6 +100,33 @@ void discard(const QString& temporary)
     ::unlink(QFile::encodeName(temporary).constData());
 }
 
+whole_file_result write_hidden(int handle, const QString& temporary, const QString& path, const QByteArray& data,
+                               access_keeper& access)
+{
+    QFile file;
+    // Unbuffered, so a count written is what reached the file and not a buffer.
+    if (!file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        discard(temporary);
+        return failure(whole_file_result::step::create, -1, file.errorString());
+    }
+    const whole_file_result result = write_beside(file, temporary, path, data, access);
+    if (!result.done()) {
+        file.close();
+        discard(temporary);
+    }
+    return result;
+}
+
+// A folder that takes no new files may still let the user write the file.
+whole_file_result write_without_hidden_file(const QString& path, const QByteArray& data, access_keeper& access,
+                                            int error)
+{
+    if (access.replaces_file() && (error == EACCES || error == EPERM))
+        return write_in_place(path, data, access);
+    return failure(whole_file_result::step::create, -1, qt_error_string(error));
+}
+
 }
 
 QString make_folder(const QString& path)
@@ -116,32 +143,15 @@ whole_file_result write_whole_file(const QString& path, const QByteArray& data)
         return write_in_place(path, data, access);
     const QString temporary = temporary_path(path);
     const int handle = create_exclusive(temporary, access.creation_mode());
-    if (handle < 0) {
-        const int error = errno;
-        // A folder that takes no new files may still let the user write the file.
-        if (access.replaces_file() && (error == EACCES || error == EPERM))
-            return write_in_place(path, data, access);
-        return failure(whole_file_result::step::create, -1, qt_error_string(error));
-    }
+    if (handle < 0)
+        return write_without_hidden_file(path, data, access, errno);
     // Renaming over would change more than the bytes.
     if (!access.before_bytes(handle)) {
         ::close(handle);
         discard(temporary);
         return write_in_place(path, data, access);
     }
-    QFile file;
-    // Unbuffered, so a count written is what reached the file and not a buffer.
-    if (!file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        discard(temporary);
-        return failure(whole_file_result::step::create, -1, file.errorString());
-    }
-    const whole_file_result result = write_beside(file, temporary, path, data, access);
-    if (!result.done()) {
-        file.close();
-        discard(temporary);
-    }
-    return result;
+    return write_hidden(handle, temporary, path, data, access);
 }
 
 }

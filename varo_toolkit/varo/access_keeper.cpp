@@ -159,8 +159,8 @@ void access_keeper::settle(int handle, bool changed, mode_t wanted)
     if (!changed)
         set_id_loss = qt_error_string(errno);
     else if (::fstat(handle, &now) == 0 && (now.st_mode & 07777) != wanted)
-        set_id_loss = QStringLiteral("the system gave the mode %1 in place of %2")
-                          .arg(octal(now.st_mode & 07777), octal(wanted));
+        set_id_loss =
+            QStringLiteral("the system gave the mode %1 in place of %2").arg(octal(now.st_mode & 07777), octal(wanted));
 }
 
 }

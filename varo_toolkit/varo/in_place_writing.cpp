@@ -109,15 +109,14 @@ whole_file_result write_whole(int handle, QByteArray const& bytes, access_keeper
     return whole_file_result{step::none, written, QString()};
 }
 
-void put_back(QString const& path, int handle, QByteArray const& old, access_keeper& access,
-              whole_file_result& result)
+void put_back(QString const& path, int handle, QByteArray const& old, access_keeper& access, whole_file_result& result)
 {
     whole_file_result const restored = write_whole(handle, old, access);
     if (restored.done())
         return;
     qWarning("Could not put back the old bytes of '%s': %s", qUtf8Printable(path), qUtf8Printable(restored.reason));
-    result.reason += QStringLiteral("; the file may be changed, as its old bytes could not be put back: ")
-                     + restored.reason;
+    result.reason +=
+        QStringLiteral("; the file may be changed, as its old bytes could not be put back: ") + restored.reason;
 }
 
 }

@@ -36,11 +36,6 @@ private:
     int handle;
 };
 
-whole_file_result failure(step failed, qint64 written, QString const& reason)
-{
-    return whole_file_result{failed, written, reason};
-}
-
 // Not blocking, so that something other than a file put at the path
 // meanwhile is refused instead of waited on.
 int open_for_writing(QByteArray const& name)
@@ -94,24 +89,9 @@ qint64 write_at_start(int handle, QByteArray const& bytes)
     return written;
 }
 
-// Writes `bytes` as the whole file, the set-ID bits that writing clears
-// included, and syncs them.
-whole_file_result write_whole(int handle, QByteArray const& bytes, access_keeper& access)
-{
-    qint64 const written = write_at_start(handle, bytes);
-    if (written < bytes.size())
-        return failure(step::write, written > 0 ? written : -1, qt_error_string(errno));
-    if (::ftruncate(handle, off_t(bytes.size())) != 0)
-        return failure(step::finish, written, qt_error_string(errno));
-    access.after_bytes(handle);
-    if (::fsync(handle) != 0)
-        return failure(step::finish, written, qt_error_string(errno));
-    return whole_file_result{step::none, written, QString()};
-}
-
 void put_back(QString const& path, int handle, QByteArray const& old, access_keeper& access, whole_file_result& result)
 {
-    whole_file_result const restored = write_whole(handle, old, access);
+    whole_file_result const restored = write_contents(handle, old, access);
     if (restored.done())
         return;
     qWarning("Could not put back the old bytes of '%s': %s", qUtf8Printable(path), qUtf8Printable(restored.reason));
@@ -121,18 +101,31 @@ void put_back(QString const& path, int handle, QByteArray const& old, access_kee
 
 }
 
+whole_file_result write_contents(int handle, QByteArray const& bytes, access_keeper& access)
+{
+    qint64 const written = write_at_start(handle, bytes);
+    if (written < bytes.size())
+        return whole_file_result{step::write, written > 0 ? written : -1, qt_error_string(errno)};
+    if (::ftruncate(handle, off_t(bytes.size())) != 0)
+        return whole_file_result{step::finish, written, qt_error_string(errno)};
+    access.after_bytes(handle);
+    if (::fsync(handle) != 0)
+        return whole_file_result{step::finish, written, qt_error_string(errno)};
+    return whole_file_result{step::none, written, QString()};
+}
+
 whole_file_result write_in_place(QString const& path, QByteArray const& data, access_keeper& access)
 {
     file_handle const file(open_for_writing(QFile::encodeName(path)));
     if (file.get() < 0)
-        return failure(step::create, -1, qt_error_string(errno));
+        return whole_file_result{step::create, -1, qt_error_string(errno)};
     QByteArray old;
     QString const unreadable = read_all(file.get(), old);
     if (!unreadable.isEmpty())
-        return failure(step::create, -1, unreadable);
+        return whole_file_result{step::create, -1, unreadable};
     if (!reserve(file.get(), data.size()))
-        return failure(step::write, -1, qt_error_string(errno));
-    whole_file_result result = write_whole(file.get(), data, access);
+        return whole_file_result{step::write, -1, qt_error_string(errno)};
+    whole_file_result result = write_contents(file.get(), data, access);
     if (!result.done())
         put_back(path, file.get(), old, access, result);
     access.report();

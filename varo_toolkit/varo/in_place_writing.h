@@ -6,6 +6,11 @@ namespace varo {
 
 class access_keeper;
 
+// Makes `data` the whole content of the open file `handle`, from its start,
+// hands back the set-ID bits that writing clears, and syncs it. A write
+// that meets the end of the disk stops short and tells how far it got.
+whole_file_result write_contents(int handle, QByteArray const& data, access_keeper& access);
+
 // Writes `data` over the regular file at `path` itself, where a file
 // renamed over it couldn't be its exact twin: it stays the same file, with
 // its owner, group, mode, ACL, other names and extended attributes. The

@@ -32,57 +32,12 @@ whole_file_result failure(whole_file_result::step step, qint64 written, const QS
     return whole_file_result{step, written, reason};
 }
 
-// A write that meets the end of the disk stops short; the next one fails
-// and tells why.
-whole_file_result write_all(QFile& file, const QByteArray& data)
-{
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 count = file.write(data.constData() + written, data.size() - written);
-        if (count <= 0)
-            return failure(whole_file_result::step::write, written > 0 ? written : -1, file.errorString());
-        written += count;
-    }
-    return whole_file_result{whole_file_result::step::none, written, QString()};
-}
-
-// The bytes must be on the disk before the rename makes them the file.
-QString finish(QFile& file)
-{
-    if (::fsync(file.handle()) != 0)
-        return qt_error_string(errno);
-    file.close();
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
-}
-
 // rename() replaces a symbolic link itself and the old file in one step.
 QString replace(const QString& temporary, const QString& path)
 {
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
         return qt_error_string(errno);
     return QString();
-}
-
-QString put_in_place(QFile& file, const QString& temporary, const QString& path)
-{
-    QString reason = finish(file);
-    if (reason.isEmpty())
-        reason = replace(temporary, path);
-    return reason;
-}
-
-whole_file_result write_beside(QFile& file, const QString& temporary, const QString& path, const QByteArray& data,
-                               access_keeper& access)
-{
-    whole_file_result result = write_all(file, data);
-    if (!result.done())
-        return result;
-    access.after_bytes(file.handle());
-    const QString reason = put_in_place(file, temporary, path);
-    if (!reason.isEmpty())
-        return failure(whole_file_result::step::finish, result.written, reason);
-    access.report();
-    return result;
 }
 
 // Opened exclusively, so nothing already at the hidden name is ever written.
@@ -100,21 +55,23 @@ void discard(const QString& temporary)
     ::unlink(QFile::encodeName(temporary).constData());
 }
 
+// The bytes are on the disk before the rename makes them the file.
 whole_file_result write_hidden(int handle, const QString& temporary, const QString& path, const QByteArray& data,
                                access_keeper& access)
 {
-    QFile file;
-    // Unbuffered, so a count written is what reached the file and not a buffer.
-    if (!file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        discard(temporary);
-        return failure(whole_file_result::step::create, -1, file.errorString());
+    whole_file_result result = write_contents(handle, data, access);
+    if (::close(handle) != 0 && result.done())
+        result = failure(whole_file_result::step::finish, result.written, qt_error_string(errno));
+    if (result.done()) {
+        const QString reason = replace(temporary, path);
+        if (!reason.isEmpty())
+            result = failure(whole_file_result::step::finish, result.written, reason);
     }
-    const whole_file_result result = write_beside(file, temporary, path, data, access);
     if (!result.done()) {
-        file.close();
         discard(temporary);
+        return result;
     }
+    access.report();
     return result;
 }
 

@@ -485,8 +485,6 @@ protected:
         return path;
     }
 
-    QStringList entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
-
     QTemporaryDir folder;
     QString other_name;
     message_capture messages;
@@ -514,7 +512,7 @@ TEST_F(file_with_other_names, a_full_disk_leaves_the_old_bytes)
     for (file_writer const& writer : writers) {
         SCOPED_TRACE(writer.kind);
         QString const path = linked_file(writer.file_name, old);
-        QStringList const before = entries();
+        QStringList const before = every_entry(folder.path());
         QString reason;
         {
             file_size_limit const full(1500);
@@ -523,7 +521,7 @@ TEST_F(file_with_other_names, a_full_disk_leaves_the_old_bytes)
         EXPECT_EQ(reason, QStringLiteral("File too large"));
         EXPECT_EQ(read_file(path), old);
         EXPECT_EQ(read_file(other_name), old);
-        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(every_entry(folder.path()), before);
     }
 }
 

@@ -233,7 +233,7 @@ TEST_F(style_file_writing, a_file_system_that_refuses_modes_still_takes_the_styl
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        // Anyone else's write clears a set-user-ID bit, which this file system would not let back.
+        // Without root's rights a write clears a set-user-ID bit, which this file system would not let back.
         if ((c.old_mode & S_ISUID) && ::geteuid() != 0)
             continue;
         QString const path = folder.filePath(QString::fromLatin1(c.name));

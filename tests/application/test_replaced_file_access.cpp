@@ -4,10 +4,8 @@
 // the new bytes at any moment. Root may set any group and take any user's
 // place, so most of these run as root, and as the users where it matters.
 #include "preset_files.h"
-#include "style_file_writing.h"
-#include "style_pack_writing.h"
+#include "replaced_files.h"
 
-#include "file_size_limit.h"
 #include "message_capture.h"
 #include "mode_watch.h"
 #include "other_user.h"
@@ -33,54 +31,6 @@
 
 namespace {
 
-gid_t const team = 4242;
-gid_t const secret = 4343;
-gid_t const deny = 4444;
-other_user const team_member{5001, team, {team}};
-other_user const colleague{5002, 5002, {}};
-other_user const secret_member{5003, secret, {secret}};
-// Writes in the team's folder, but is no member of secret.
-other_user const team_writer{5004, 5004, {team}};
-// In the team, but denied wherever the group deny is.
-other_user const denied_member{5005, 5005, {team, deny}};
-std::vector<other_user> const everyone{team_member, colleague, secret_member, team_writer, denied_member};
-
-QString const new_style = QStringLiteral("<SL/>\n");
-
-struct file_writer {
-    char const* kind;
-    char const* file_name;
-    // The reason the style `text` was not written; empty when it was.
-    std::function<QString(QString const& path, QString const& text)> write;
-};
-
-// A style and a pack are replaced the same way.
-std::vector<file_writer> const writers{
-    {"style", "look.costyle",
-     [](QString const& path, QString const& text) {
-         QString reason;
-         return write_style_file(path, text, reason) ? QString() : reason;
-     }},
-    {"pack", "looks.costylepack",
-     [](QString const& path, QString const& text) {
-         QMap<QString, QString> const styles{{QStringLiteral("a.costyle"), text}};
-         style_pack_result const result = write_style_pack(path, style_pack_entries(styles, QString()));
-         return result.written() ? QString() : result.open_error + result.close_error + result.write_error;
-     }},
-};
-
-QByteArray name_of(QString const& path)
-{
-    return QFile::encodeName(path);
-}
-
-struct stat status_of(QString const& path)
-{
-    struct stat status {};
-    EXPECT_EQ(::lstat(name_of(path).constData(), &status), 0) << path.toStdString();
-    return status;
-}
-
 bool set_acl(QString const& path, acl_type_t type, char const* text)
 {
     acl_t const acl = acl_from_text(text);
@@ -102,11 +52,6 @@ std::string acl_text(QString const& path)
     return result;
 }
 
-QStringList part_files(QString const& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
-}
-
 std::string warnings()
 {
     return message_capture::texts(QtWarningMsg).join(QLatin1Char('\n')).toStdString();
@@ -117,18 +62,6 @@ std::string set_id_warning(QString const& path, char const* reason)
     return QStringLiteral("Could not keep the permissions of '%1': the mode: %2")
         .arg(path, QString::fromLatin1(reason))
         .toStdString();
-}
-
-// Letters a pack can't squeeze much, so its archive is as long as a style.
-QString noise(int length)
-{
-    QString text;
-    quint32 state = 1;
-    for (int n = 0; n < length; ++n) {
-        state = state * 1103515245u + 12345u;
-        text.append(QLatin1Char(char('a' + (state >> 16) % 26)));
-    }
-    return text;
 }
 
 class replaced_file_access : public ::testing::Test {
@@ -465,94 +398,6 @@ TEST_F(replaced_file_access, the_old_acl_is_carried_and_the_folders_is_not_lent)
             EXPECT_EQ(status_of(path).st_gid, secret);
             EXPECT_EQ(may_read(colleague, name_of(path)), c.colleague_reads);
             EXPECT_EQ(warnings(), "");
-        }
-}
-
-// A file with a second name (a hard link) is written in place, whoever the
-// user is, so every name has the new bytes; where writing fails, every name
-// keeps the old ones.
-class file_with_other_names : public ::testing::Test {
-protected:
-    // The file at `name` holding `bytes`, and its second name.
-    QString linked_file(char const* name, QByteArray const& bytes)
-    {
-        QString const path = folder.filePath(QString::fromLatin1(name));
-        other_name = path + QStringLiteral(".link");
-        QFile::remove(path);
-        QFile::remove(other_name);
-        EXPECT_TRUE(write_file(path, bytes));
-        EXPECT_EQ(::link(name_of(path).constData(), name_of(other_name).constData()), 0);
-        return path;
-    }
-
-    QTemporaryDir folder;
-    QString other_name;
-    message_capture messages;
-};
-
-TEST_F(file_with_other_names, every_name_gets_the_new_bytes)
-{
-    for (file_writer const& writer : writers) {
-        SCOPED_TRACE(writer.kind);
-        QString const path = linked_file(writer.file_name, QByteArray(5000, 'o'));
-        EXPECT_EQ(writer.write(path, new_style), "");
-        EXPECT_NE(read_file(path), QByteArray(5000, 'o'));
-        EXPECT_EQ(read_file(other_name), read_file(path));
-        EXPECT_EQ(status_of(path).st_nlink, 2u);
-        EXPECT_EQ(status_of(path).st_size, read_file(path).size()) << "a longer old file is cut to the new length";
-        EXPECT_EQ(part_files(folder.path()), QStringList());
-    }
-}
-
-// As on a full disk where space can't be reserved: the write breaks off
-// partway, and the old bytes are put back.
-TEST_F(file_with_other_names, a_full_disk_leaves_the_old_bytes)
-{
-    QByteArray const old(1000, 'o');
-    for (file_writer const& writer : writers) {
-        SCOPED_TRACE(writer.kind);
-        QString const path = linked_file(writer.file_name, old);
-        QStringList const before = every_entry(folder.path());
-        QString reason;
-        {
-            file_size_limit const full(1500);
-            reason = writer.write(path, noise(20000));
-        }
-        EXPECT_EQ(reason, QStringLiteral("File too large"));
-        EXPECT_EQ(read_file(path), old);
-        EXPECT_EQ(read_file(other_name), old);
-        EXPECT_EQ(every_entry(folder.path()), before);
-    }
-}
-
-// The sync tells of a failed write; the old bytes are put back, and only
-// where that fails too does the reason say the file may be changed.
-TEST_F(file_with_other_names, a_failing_sync_leaves_the_old_bytes)
-{
-    QByteArray const old(1000, 'o');
-    struct {
-        int failing_syncs;
-        char const* reason;
-    } const cases[] = {
-        {1, "Input/output error"},
-        {2, "Input/output error; the file may be changed, as its old bytes could not be put back: Input/output error"},
-    };
-    for (file_writer const& writer : writers)
-        for (auto const& c : cases) {
-            SCOPED_TRACE(std::string(writer.kind) + ", " + std::to_string(c.failing_syncs) + " failing");
-            QString const path = linked_file(writer.file_name, old);
-            message_capture const this_write;
-            QString reason;
-            {
-                mode_watch watch;
-                watch.refuse_syncs(EIO, c.failing_syncs);
-                reason = writer.write(path, noise(3000));
-            }
-            EXPECT_EQ(reason, QString::fromLatin1(c.reason));
-            EXPECT_EQ(read_file(path), old);
-            EXPECT_EQ(read_file(other_name), old);
-            EXPECT_EQ(message_capture::texts(QtWarningMsg).filter(QStringLiteral("Could not put back")).size(),
-                      c.failing_syncs > 1 ? 1 : 0);
         }
 }
 

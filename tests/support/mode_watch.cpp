@@ -1,11 +1,13 @@
 #include "mode_watch.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 #include <utility>
 
@@ -20,6 +22,10 @@ struct watch_settings {
     bool clears_set_group_id = false;
     int sync_refusal = 0;
     int syncs_to_refuse = 0;
+    int reservation_refusal = 0;
+    QByteArray refused_lookup;
+    int lookup_refusal = 0;
+    int lock_refusal = 0;
     std::function<void(int)> look;
 };
 
@@ -110,6 +116,50 @@ extern "C" int fsync(int handle)
     return int(::syscall(SYS_fsync, handle));
 }
 
+// As the kernel does on a write: the set-user-ID bit goes, and the
+// set-group-ID bit where the group may execute.
+void clear_set_ids(int handle)
+{
+    struct stat now {};
+    if (::fstat(handle, &now) != 0)
+        return;
+    mode_t cleared = now.st_mode & 07777 & ~mode_t(S_ISUID);
+    if (now.st_mode & S_IXGRP)
+        cleared &= ~mode_t(S_ISGID);
+    ::syscall(SYS_fchmod, handle, cleared);
+}
+
+extern "C" int fallocate(int handle, int flags, off_t offset, off_t length)
+{
+    if (settings.watching && settings.reservation_refusal != 0) {
+        clear_set_ids(handle);
+        errno = settings.reservation_refusal;
+        return -1;
+    }
+    return int(::syscall(SYS_fallocate, handle, flags, offset, length));
+}
+
+extern "C" int lstat(char const* path, struct stat* status)
+{
+    if (settings.watching && settings.lookup_refusal != 0 && settings.refused_lookup == path) {
+        errno = settings.lookup_refusal;
+        return -1;
+    }
+    return int(::syscall(SYS_newfstatat, AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW));
+}
+
+// Every command's argument is one word, a number or a pointer.
+extern "C" int fcntl(int handle, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void* const argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (command == F_OFD_SETLK && refused(settings.lock_refusal))
+        return -1;
+    return int(::syscall(SYS_fcntl, handle, command, argument));
+}
+
 mode_watch::mode_watch(int refusal)
 {
     states.clear();
@@ -152,6 +202,22 @@ void mode_watch::refuse_syncs(int error, int count)
 {
     settings.sync_refusal = error;
     settings.syncs_to_refuse = count;
+}
+
+void mode_watch::refuse_reservations(int error)
+{
+    settings.reservation_refusal = error;
+}
+
+void mode_watch::refuse_lookups(QByteArray const& path, int error)
+{
+    settings.refused_lookup = path;
+    settings.lookup_refusal = error;
+}
+
+void mode_watch::refuse_locks(int error)
+{
+    settings.lock_refusal = error;
 }
 
 void mode_watch::on_change(std::function<void(int handle)> look)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <sys/types.h>
 
 #include <functional>
@@ -39,6 +41,13 @@ public:
     void without_acls();
     // The next `count` syncs fail with `error`, as on a disk that fails.
     void refuse_syncs(int error, int count);
+    // Reserving space fails with `error` after clearing the set-ID bits,
+    // as a full disk does.
+    void refuse_reservations(int error);
+    // Looking at `path` (lstat) fails with `error`, as on a flaky share.
+    void refuse_lookups(QByteArray const& path, int error);
+    // Locking a file fails with `error`, as on a file system without locks.
+    void refuse_locks(int error);
     // `look` sees the file's handle before each change and each sync.
     void on_change(std::function<void(int handle)> look);
 

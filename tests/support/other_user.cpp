@@ -12,26 +12,37 @@
 
 namespace {
 
-// The child calls the system directly: after a fork in a process with
-// threads, the C library's own identity changes may wait for threads that
-// are gone. Exits 2 where it can't become `who`, else 0 where `path` (if
-// any) opens for reading, else 1.
-int as_user(other_user const& who, char const* path)
+int exit_code(pid_t child)
 {
-    pid_t const child = ::fork();
-    if (child == 0) {
-        // A thread acting as another user takes root's place back first.
-        if (::syscall(SYS_setresuid, -1, 0, -1) != 0
-            || ::syscall(SYS_setgroups, who.groups.size(), who.groups.data()) != 0
-            || ::syscall(SYS_setresgid, who.group, who.group, who.group) != 0
-            || ::syscall(SYS_setresuid, who.user, who.user, who.user) != 0)
-            ::_exit(2);
-        ::_exit(!path || ::open(path, O_RDONLY) >= 0 ? 0 : 1);
-    }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// The child calls the system directly: after a fork in a process with
+// threads, the C library's own identity changes may wait for threads that
+// are gone.
+bool become(other_user const& who)
+{
+    // A thread acting as another user takes root's place back first.
+    return ::syscall(SYS_setresuid, -1, 0, -1) == 0
+           && ::syscall(SYS_setgroups, who.groups.size(), who.groups.data()) == 0
+           && ::syscall(SYS_setresgid, who.group, who.group, who.group) == 0
+           && ::syscall(SYS_setresuid, who.user, who.user, who.user) == 0;
+}
+
+// Exits 2 where it can't become `who`, else 0 where `path` (if any) opens
+// for reading, else 1.
+int as_user(other_user const& who, char const* path)
+{
+    pid_t const child = ::fork();
+    if (child == 0) {
+        if (!become(who))
+            ::_exit(2);
+        ::_exit(!path || ::open(path, O_RDONLY) >= 0 ? 0 : 1);
+    }
+    return exit_code(child);
 }
 
 }
@@ -72,4 +83,23 @@ QByteArray path_of(int handle)
     ssize_t const length =
         ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(handle)).constData(), target, sizeof target);
     return length > 0 ? QByteArray(target, int(length)) : QByteArray();
+}
+
+pid_t start_as(other_user const& who, int gate, std::function<bool()> const& work)
+{
+    pid_t const child = ::fork();
+    if (child == 0) {
+        char ignored;
+        if (!become(who))
+            ::_exit(2);
+        if (::read(gate, &ignored, 1) != 1)
+            ::_exit(3);
+        ::_exit(work() ? 0 : 1);
+    }
+    return child;
+}
+
+int finished(pid_t child)
+{
+    return exit_code(child);
 }

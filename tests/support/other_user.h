@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <vector>
 
 // Someone else on the machine, by number: no account is needed to take
@@ -13,6 +14,14 @@ struct other_user {
     gid_t group;
     std::vector<gid_t> groups;
 };
+
+// Starts a child process that becomes `who`, waits for a byte from the
+// pipe whose reading end is `gate`, so that several children start at one
+// moment, and then exits 0 where `work` returns true, 1 where it returns
+// false, 2 where it can't become `who`, 3 where the pipe closed first.
+pid_t start_as(other_user const& who, int gate, std::function<bool()> const& work);
+// Waits for the child started by start_as; its exit code, or -1.
+int finished(pid_t child);
 
 // Only root may take another user's place, and only for the users its
 // namespace maps, so the callers skip without it.

@@ -12,14 +12,6 @@ namespace varo {
 
 namespace {
 
-std::optional<struct stat> regular_file(QByteArray const& path)
-{
-    struct stat status {};
-    if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return status;
-}
-
 QString octal(mode_t mode)
 {
     return QStringLiteral("%1").arg(mode, 4, 8, QLatin1Char('0'));
@@ -30,9 +22,15 @@ QString octal(mode_t mode)
 access_keeper::access_keeper(QString const& path) : path(path)
 {
     QByteArray const name = QFile::encodeName(path);
-    old = regular_file(name);
-    if (!old)
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0) {
+        if (errno != ENOENT)
+            lookup_error = qt_error_string(errno);
         return;
+    }
+    if (!S_ISREG(status.st_mode))
+        return;
+    old = status;
     old_acl = acl_get_file(name.constData(), ACL_TYPE_ACCESS);
     // A file system without ACLs has none to hand on.
     acl_unreadable = !old_acl && errno != ENOTSUP;
@@ -42,6 +40,11 @@ access_keeper::~access_keeper()
 {
     if (old_acl)
         acl_free(old_acl);
+}
+
+QString const& access_keeper::lookup_failure() const
+{
+    return lookup_error;
 }
 
 bool access_keeper::replaces_file() const

@@ -23,6 +23,9 @@ public:
     access_keeper(access_keeper const&) = delete;
     access_keeper& operator=(access_keeper const&) = delete;
 
+    // Why the system could not tell what is at the path; empty where it
+    // could, or where nothing is there.
+    QString const& lookup_failure() const;
     // A regular file is at the path.
     bool replaces_file() const;
     // The file has another name, which a replacement would leave on the old bytes.
@@ -53,6 +56,7 @@ private:
     void settle(int handle, bool changed, mode_t wanted);
 
     QString path;
+    QString lookup_error;
     std::optional<struct stat> old;
     acl_t old_acl = nullptr;
     bool acl_unreadable = false;

@@ -1,12 +1,16 @@
 #include "varo/in_place_writing.h"
 
 #include "varo/access_keeper.h"
+#include "varo/file_lock.h"
+#include "varo/free_space.h"
 
 #include <QFile>
 #include <QtDebug>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,8 +20,11 @@ namespace {
 
 using step = whole_file_result::step;
 
-// Closed on every way out; once the bytes are synced, closing has nothing
-// left to report.
+// The old bytes are held in one QByteArray, which can't reach 2 GiB.
+constexpr qint64 largest_kept = std::numeric_limits<int>::max() - 1024;
+
+// Closed on every way out, which also gives up its lock; once the bytes
+// are synced, closing has nothing left to report.
 class file_handle {
 public:
     explicit file_handle(int handle) : handle(handle) {}
@@ -47,6 +54,23 @@ int open_for_writing(QByteArray const& name)
     return handle;
 }
 
+// The file may grow while it is read.
+QString read_blocks(int handle, QByteArray& bytes)
+{
+    char block[65536];
+    for (;;) {
+        ssize_t const count = ::pread(handle, block, sizeof block, off_t(bytes.size()));
+        if (count == 0)
+            return QString();
+        if (count > 0 && bytes.size() + count > largest_kept)
+            return qt_error_string(EFBIG);
+        if (count > 0)
+            bytes.append(block, int(count));
+        else if (errno != EINTR)
+            return qt_error_string(errno);
+    }
+}
+
 QString read_all(int handle, QByteArray& bytes)
 {
     struct stat status {};
@@ -54,15 +78,13 @@ QString read_all(int handle, QByteArray& bytes)
         return qt_error_string(errno);
     if (!S_ISREG(status.st_mode))
         return QStringLiteral("Not a regular file");
-    char block[65536];
-    for (;;) {
-        ssize_t const count = ::pread(handle, block, sizeof block, off_t(bytes.size()));
-        if (count == 0)
-            return QString();
-        if (count > 0)
-            bytes.append(block, int(count));
-        else if (errno != EINTR)
-            return qt_error_string(errno);
+    if (status.st_size > largest_kept)
+        return qt_error_string(EFBIG);
+    try {
+        bytes.reserve(int(status.st_size));
+        return read_blocks(handle, bytes);
+    } catch (std::bad_alloc const&) {
+        return qt_error_string(ENOMEM);
     }
 }
 
@@ -89,29 +111,75 @@ qint64 write_at_start(int handle, QByteArray const& bytes)
     return written;
 }
 
-void put_back(QString const& path, int handle, QByteArray const& old, access_keeper& access, whole_file_result& result)
-{
-    whole_file_result const restored = write_contents(handle, old, access);
-    if (restored.done())
-        return;
-    qWarning("Could not put back the old bytes of '%s': %s", qUtf8Printable(path), qUtf8Printable(restored.reason));
-    result.reason +=
-        QStringLiteral("; the file may be changed, as its old bytes could not be put back: ") + restored.reason;
-}
-
-}
-
-whole_file_result write_contents(int handle, QByteArray const& bytes, access_keeper& access)
+whole_file_result write_and_cut(int handle, QByteArray const& bytes)
 {
     qint64 const written = write_at_start(handle, bytes);
     if (written < bytes.size())
         return whole_file_result{step::write, written > 0 ? written : -1, qt_error_string(errno)};
     if (::ftruncate(handle, off_t(bytes.size())) != 0)
         return whole_file_result{step::finish, written, qt_error_string(errno)};
-    access.after_bytes(handle);
-    if (::fsync(handle) != 0)
-        return whole_file_result{step::finish, written, qt_error_string(errno)};
     return whole_file_result{step::none, written, QString()};
+}
+
+QString sync(int handle)
+{
+    return ::fsync(handle) == 0 ? QString() : qt_error_string(errno);
+}
+
+bool holds(int handle, QByteArray const& bytes)
+{
+    QByteArray now;
+    return read_all(handle, now).isEmpty() && now == bytes;
+}
+
+// A put-back that fails may still have left the old bytes, as where the
+// first write was refused outright; only a failed sync leaves it unknown.
+void put_back(QString const& path, int handle, QByteArray const& old, access_keeper& access, whole_file_result& result)
+{
+    whole_file_result const restored = write_and_cut(handle, old);
+    access.after_bytes(handle);
+    QString const reason = restored.done() ? sync(handle) : restored.reason;
+    if (reason.isEmpty() || (!restored.done() && holds(handle, old)))
+        return;
+    qWarning("Could not put back the old bytes of '%s': %s", qUtf8Printable(path), qUtf8Printable(reason));
+    result.reason += QStringLiteral("; the file may be changed, as its old bytes could not be put back: ") + reason;
+}
+
+// Held locked from before the old bytes are read, so they are the bytes
+// that are put back.
+QString lock_and_read(int handle, QByteArray& old)
+{
+    QString const busy = lock_whole_file(handle);
+    return busy.isEmpty() ? read_all(handle, old) : busy;
+}
+
+// Even a refused reservation may clear the set-ID bits.
+whole_file_result overwrite(QString const& path, int handle, QByteArray const& data, QByteArray const& old,
+                            access_keeper& access)
+{
+    if (!reserve(handle, data.size())) {
+        whole_file_result const refused{step::write, -1, qt_error_string(errno)};
+        access.after_bytes(handle);
+        return refused;
+    }
+    whole_file_result result = write_contents(handle, data, access);
+    if (!result.done())
+        put_back(path, handle, old, access, result);
+    return result;
+}
+
+}
+
+whole_file_result write_contents(int handle, QByteArray const& bytes, access_keeper& access)
+{
+    whole_file_result result = write_and_cut(handle, bytes);
+    if (!result.done())
+        return result;
+    access.after_bytes(handle);
+    QString const unsynced = sync(handle);
+    if (!unsynced.isEmpty())
+        return whole_file_result{step::finish, result.written, unsynced};
+    return result;
 }
 
 whole_file_result write_in_place(QString const& path, QByteArray const& data, access_keeper& access)
@@ -120,14 +188,12 @@ whole_file_result write_in_place(QString const& path, QByteArray const& data, ac
     if (file.get() < 0)
         return whole_file_result{step::create, -1, qt_error_string(errno)};
     QByteArray old;
-    QString const unreadable = read_all(file.get(), old);
-    if (!unreadable.isEmpty())
-        return whole_file_result{step::create, -1, unreadable};
-    if (!reserve(file.get(), data.size()))
-        return whole_file_result{step::write, -1, qt_error_string(errno)};
-    whole_file_result result = write_contents(file.get(), data, access);
-    if (!result.done())
-        put_back(path, file.get(), old, access, result);
+    QString const refusal = lock_and_read(file.get(), old);
+    if (!refusal.isEmpty())
+        return whole_file_result{step::create, -1, refusal};
+    if (!has_room_to_overwrite(file.get(), data.size()))
+        return whole_file_result{step::write, -1, qt_error_string(ENOSPC)};
+    whole_file_result const result = overwrite(path, file.get(), data, old, access);
     access.report();
     return result;
 }

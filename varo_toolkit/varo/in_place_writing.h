@@ -13,12 +13,17 @@ whole_file_result write_contents(int handle, QByteArray const& data, access_keep
 
 // Writes `data` over the regular file at `path` itself, where a file
 // renamed over it couldn't be its exact twin: it stays the same file, with
-// its owner, group, mode, ACL, other names and extended attributes. The
-// space is reserved first and the old bytes are kept, so that where a
-// write, the truncation or the sync fails they and the old length are put
-// back; only where that fails too does the reason say the file may be
-// changed. A reader may see the file half-written meanwhile. A file that
-// can't be opened for reading and writing is left as it is.
+// its owner, group, mode, ACL, other names and extended attributes. One
+// writer at a time: the file is locked while it is read and written, and
+// where another holds it longer than a few seconds it is left as it is.
+// Where the disk reports too little room nothing is written; else the
+// space is reserved and the old bytes kept, so that where a write, the
+// truncation or the sync fails they and the old length are put back. Only
+// where that fails too, and the bytes differ or can't be known, does the
+// reason say the file may be changed. Set-ID bits the system clears are
+// handed back on every way out. A reader may see the file half-written
+// meanwhile. A file that can't be opened for reading and writing, or
+// can't be held in memory, is left as it is.
 whole_file_result write_in_place(QString const& path, QByteArray const& data, access_keeper& access);
 
 }

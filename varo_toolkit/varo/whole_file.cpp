@@ -20,11 +20,13 @@ namespace varo {
 namespace {
 
 // In the same folder, so the rename stays within one file system; not named
-// after the target, so it fits wherever the target's own name fits.
+// after the target, so it fits wherever the target's own name fits. Drawn
+// from the system, as processes forked from one program share the state of
+// any generator of their own.
 QString temporary_path(const QString& path)
 {
     return QFileInfo(path).absolutePath()
-           + QStringLiteral("/.%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+           + QStringLiteral("/.%1.part").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
 whole_file_result failure(whole_file_result::step step, qint64 written, const QString& reason)
@@ -96,6 +98,9 @@ QString make_folder(const QString& path)
 whole_file_result write_whole_file(const QString& path, const QByteArray& data)
 {
     access_keeper access(path);
+    // Whatever is there might be a file that renaming over would lose.
+    if (!access.lookup_failure().isEmpty())
+        return failure(whole_file_result::step::create, -1, access.lookup_failure());
     if (access.has_other_names())
         return write_in_place(path, data, access);
     const QString temporary = temporary_path(path);

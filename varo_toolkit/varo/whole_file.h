@@ -30,8 +30,10 @@ struct whole_file_result {
 // file can't get the old file's owner, group, permission bits and access
 // ACL, where the old file has other names, or where the folder takes no new
 // file, the old file is written in place instead and stays the same file.
-// A symbolic link at `path` is replaced itself, never followed. A failed
-// write leaves what was at `path` as it was, and nothing beside it.
+// A symbolic link at `path` is replaced itself, never followed. Where the
+// system can't tell what is at `path`, other than that nothing is, nothing
+// is written. A failed write leaves what was at `path` as it was, and
+// nothing beside it.
 whole_file_result write_whole_file(const QString& path, const QByteArray& data);
 
 }

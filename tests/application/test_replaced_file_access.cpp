@@ -401,4 +401,36 @@ TEST_F(replaced_file_access, the_old_acl_is_carried_and_the_folders_is_not_lent)
         }
 }
 
+// Two of the team replace a colleague's team style at one moment, one with
+// a long style and one with a short one, many times over: the style is
+// always one of them whole, and both said it was written.
+TEST_F(replaced_file_access, two_writers_leave_one_writers_bytes)
+{
+    QString const path = old_file(shared, "team.costyle", 0664, team, team_member.user);
+    QString const long_style = noise(40010);
+    QString const short_style = QStringLiteral("0123456789");
+    auto const writing = [&path](QString const& text) {
+        return [&path, text] { return writers[0].write(path, text).isEmpty(); };
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(write_file(path, "old"));
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        pid_t const first = start_as(team_writer, gate[0], writing(long_style));
+        pid_t const second = start_as(denied_member, gate[0], writing(short_style));
+        ASSERT_EQ(::write(gate[1], "go", 2), 2);
+        ::close(gate[0]);
+        ::close(gate[1]);
+        EXPECT_EQ(finished(first), 0);
+        EXPECT_EQ(finished(second), 0);
+        QByteArray const now = read_file(path);
+        ASSERT_TRUE(now == long_style.toLatin1() || now == short_style.toLatin1())
+            << now.size() << " bytes, beginning " << now.left(12).toStdString();
+    }
+    struct stat const now = status_of(path);
+    EXPECT_EQ(now.st_uid, team_member.user);
+    EXPECT_EQ(octal(now.st_mode), octal(0664));
+}
+
 }

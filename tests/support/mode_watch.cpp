@@ -141,10 +141,8 @@ extern "C" int fallocate(int handle, int flags, off_t offset, off_t length)
 
 extern "C" int lstat(char const* path, struct stat* status)
 {
-    if (settings.watching && settings.lookup_refusal != 0 && settings.refused_lookup == path) {
-        errno = settings.lookup_refusal;
+    if (settings.refused_lookup == path && refused(settings.lookup_refusal))
         return -1;
-    }
     return int(::syscall(SYS_newfstatat, AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW));
 }
 

@@ -12,14 +12,6 @@
 
 namespace {
 
-int exit_code(pid_t child)
-{
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 // The child calls the system directly: after a fork in a process with
 // threads, the C library's own identity changes may wait for threads that
 // are gone.
@@ -42,7 +34,7 @@ int as_user(other_user const& who, char const* path)
             ::_exit(2);
         ::_exit(!path || ::open(path, O_RDONLY) >= 0 ? 0 : 1);
     }
-    return exit_code(child);
+    return finished(child);
 }
 
 }
@@ -101,5 +93,8 @@ pid_t start_as(other_user const& who, int gate, std::function<bool()> const& wor
 
 int finished(pid_t child)
 {
-    return exit_code(child);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }

@@ -20,7 +20,7 @@ struct other_user {
 // moment, and then exits 0 where `work` returns true, 1 where it returns
 // false, 2 where it can't become `who`, 3 where the pipe closed first.
 pid_t start_as(other_user const& who, int gate, std::function<bool()> const& work);
-// Waits for the child started by start_as; its exit code, or -1.
+// Waits for the child; its exit code, or -1 where it did not exit.
 int finished(pid_t child);
 
 // Only root may take another user's place, and only for the users its

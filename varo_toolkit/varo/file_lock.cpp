@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds retry_interval{10};
 
 bool held_elsewhere(int error)
 {
-    return error == EAGAIN || error == EACCES || error == EINTR;
+    return error == EAGAIN || error == EACCES;
 }
 
 bool without_locks(int error)
@@ -42,8 +42,7 @@ QString lock_whole_file(int handle)
         if (!held_elsewhere(error))
             return qt_error_string(error);
         if (std::chrono::steady_clock::now() >= deadline)
-            return qt_error_string(error == EINTR ? EAGAIN : error)
-                   + QStringLiteral("; the file is in use by another writer");
+            return qt_error_string(error) + QStringLiteral("; the file is in use by another writer");
         std::this_thread::sleep_for(retry_interval);
     }
 }

@@ -60,14 +60,15 @@ QString read_blocks(int handle, QByteArray& bytes)
     char block[65536];
     for (;;) {
         ssize_t const count = ::pread(handle, block, sizeof block, off_t(bytes.size()));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return qt_error_string(errno);
         if (count == 0)
             return QString();
-        if (count > 0 && bytes.size() + count > largest_kept)
+        if (bytes.size() + count > largest_kept)
             return qt_error_string(EFBIG);
-        if (count > 0)
-            bytes.append(block, int(count));
-        else if (errno != EINTR)
-            return qt_error_string(errno);
+        bytes.append(block, int(count));
     }
 }
 
@@ -172,7 +173,7 @@ whole_file_result overwrite(QString const& path, int handle, QByteArray const& d
 
 whole_file_result write_contents(int handle, QByteArray const& bytes, access_keeper& access)
 {
-    whole_file_result result = write_and_cut(handle, bytes);
+    whole_file_result const result = write_and_cut(handle, bytes);
     if (!result.done())
         return result;
     access.after_bytes(handle);
